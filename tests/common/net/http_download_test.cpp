@@ -1,0 +1,498 @@
+// CHttpDownload against a scripted server: the exact requests it sends and what it does with
+// every kind of answer.
+#include "common/net/http_download.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "common/net/support/http_script.h"
+#include "common/platform/files.h"
+#include "common/platform/paths.h"
+
+using namespace net;
+using nettest::FileServing;
+using nettest::RangeStart;
+using nettest::Response;
+using nettest::ScriptConnection;
+using nettest::ScriptServer;
+
+namespace {
+
+std::string Pattern(std::size_t size) {
+    std::string data(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : data) {
+        state = state * 1103515245 + 12345;
+        c = static_cast<char>(state >> 16);
+    }
+    return data;
+}
+
+
+const std::time_t kServedTime = nettest::LocalTime(2024, 6, 5, 10, 20, 30);
+
+std::string PlainRequest(const std::string& target, const std::string& extra = "") {
+    return "GET " + target +
+           " HTTP/1.1\r\n"
+           "Host: 127.0.0.1\r\n"
+           "Accept: */*\r\n"
+           "Pragma: no-cache\r\n"
+           "Cache-Control: no-cache\r\n"
+           "User-Agent: HttpDownload/2.0\r\n" +
+           extra + "Connection: close\r\n\r\n";
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    DownloadTest() : dir_(platform::MakeTempDirectory("quorvel-net-download")) {
+        engine_.SetConnectTimeout(2000);
+        engine_.SetReceiveTimeout(3000);
+        engine_.SetNotify([this](const DownloadNotice& n) {
+            notices_.push_back(n);
+            lastDone_ = n.done;
+        }, true);
+    }
+    ~DownloadTest() override {
+        server_.reset();
+        platform::RemoveDirectoryTree(dir_);
+    }
+
+    void Serve(ScriptServer::Script script) { server_ = std::make_unique<ScriptServer>(script); }
+    void ServeFile(FileServing serving) {
+        Serve([serving](ScriptConnection& c, int i) { nettest::ServeFile(serving, c, i); });
+    }
+    std::string Url(const std::string& path) const { return server_->url(path); }
+    std::string Path(const std::string& name) const { return platform::JoinPath(dir_, name); }
+    std::string Read(const std::string& path) const {
+        std::string text;
+        platform::ReadWholeFile(path, text);
+        return text;
+    }
+    std::vector<int> Kinds() const {
+        std::vector<int> kinds;
+        for (const DownloadNotice& n : notices_) kinds.push_back(n.kind);
+        return kinds;
+    }
+    std::vector<std::string> Requests() const { return server_->requests(); }
+
+    std::string dir_;
+    std::unique_ptr<ScriptServer> server_;
+    CHttpDownload engine_;
+    std::vector<DownloadNotice> notices_;
+    std::atomic<std::int64_t> lastDone_{0};
+};
+
+}  // namespace
+
+TEST(HttpDownloadSettings, DefaultsAndPolicies) {
+    CHttpDownload engine;
+    EXPECT_EQ(engine.UserAgent(), "HttpDownload/2.0");
+    EXPECT_EQ(engine.ConnectTimeout(), 10000);
+    EXPECT_EQ(engine.ReceiveTimeout(), 10000);
+    EXPECT_EQ(engine.SendTimeout(), 10000);
+    EXPECT_EQ(engine.Referer(), "");
+    EXPECT_EQ(engine.ProxyType(), kProxyNone);
+    EXPECT_EQ(engine.RetryMode(), kRetryNever);
+    EXPECT_FALSE(engine.NotifyEnabled());
+    EXPECT_FALSE(engine.StopRequested());
+    engine.SetRetry(kRetryLimited, 5, 0);
+    EXPECT_EQ(engine.MaxRetries(), 10);
+    engine.SetRetry(kRetryForever, 5, 0);
+    EXPECT_EQ(engine.MaxRetries(), 0);
+    engine.SetNotify([](const DownloadNotice&) {}, true);
+    EXPECT_TRUE(engine.NotifyEnabled());
+    engine.SetNotify([](const DownloadNotice&) {}, false);
+    EXPECT_FALSE(engine.NotifyEnabled());
+    engine.SetNotify(nullptr, true);
+    EXPECT_FALSE(engine.NotifyEnabled());
+}
+
+TEST_F(DownloadTest, DownloadsWithTheExactRequestNoticesInOrderAndTheServersDate) {
+    std::string data = Pattern(25000);
+    ServeFile({data});
+    std::string local = Path("data.bin");
+    ASSERT_EQ(engine_.Download("  " + Url("/files/data.bin") + " ", " " + local, false),
+              kDownloadComplete);
+    EXPECT_EQ(Requests(), std::vector<std::string>{PlainRequest("/files/data.bin")});
+    EXPECT_EQ(Read(local), data);
+    EXPECT_FALSE(platform::FileExists(local + ".down"));
+    EXPECT_EQ(platform::FileModificationTime(local), kServedTime);
+
+    ASSERT_GE(notices_.size(), 6u);
+    std::vector<int> kinds = Kinds();
+    EXPECT_EQ(std::vector<int>(kinds.begin(), kinds.begin() + 3),
+              (std::vector<int>{kNoticeStart, kNoticeSize, kNoticeProgress}));
+    std::int64_t previous = 0;
+    for (std::size_t i = 0; i < notices_.size(); ++i) {
+        EXPECT_EQ(notices_[i].total, 25000);
+        EXPECT_EQ(notices_[i].name, "data.bin");
+        if (i >= 3) {
+            EXPECT_EQ(notices_[i].kind, kNoticeProgress);
+            EXPECT_GT(notices_[i].done, previous);
+            EXPECT_LE(notices_[i].done - previous, 10240);
+        }
+        previous = notices_[i].done;
+    }
+    EXPECT_EQ(notices_.back().done, 25000);
+}
+
+TEST_F(DownloadTest, ACurrentFileIsSkippedWithOneNoticeUnlessForcedOrOffByMoreThanTwoSeconds) {
+    std::string data = Pattern(3000);
+    ServeFile({data});
+    std::string local = Path("local.bin");
+    ASSERT_EQ(engine_.Download(Url("/d/data.bin"), local, false), kDownloadComplete);
+
+    notices_.clear();
+    ASSERT_TRUE(platform::SetFileModificationTime(local, kServedTime - 2));
+    EXPECT_EQ(engine_.Download(Url("/d/data.bin"), local, false), kDownloadCurrent);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].kind, kNoticeProgress);
+    EXPECT_EQ(notices_[0].total, 3000);
+    EXPECT_EQ(notices_[0].done, 3000);
+    EXPECT_EQ(notices_[0].name, "local.bin");
+    EXPECT_FALSE(platform::FileExists(local + ".down"));
+
+    EXPECT_EQ(engine_.Download(Url("/d/data.bin"), local, true), kDownloadComplete);
+    ASSERT_TRUE(platform::SetFileModificationTime(local, kServedTime + 3));
+    EXPECT_EQ(engine_.Download(Url("/d/data.bin"), local, false), kDownloadComplete);
+    EXPECT_EQ(platform::FileModificationTime(local), kServedTime);
+    // Same date, other size: downloaded again.
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local, "short"));
+    ASSERT_TRUE(platform::SetFileModificationTime(local, kServedTime));
+    EXPECT_EQ(engine_.Download(Url("/d/data.bin"), local, false), kDownloadComplete);
+    EXPECT_EQ(Read(local), data);
+}
+
+TEST_F(DownloadTest, APartFileIsResumedWhenTheServerAnswers206) {
+    std::string data = Pattern(30000);
+    ServeFile({data});
+    std::string local = Path("r.bin");
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local + ".down", data.substr(0, 1000)));
+    ASSERT_EQ(engine_.Download(Url("/r.bin"), local, false), kDownloadComplete);
+    std::string ranged = PlainRequest("/r.bin");
+    ranged.insert(ranged.size() - 2, "Range: bytes=1000-\r\n");
+    EXPECT_EQ(Requests(), std::vector<std::string>{ranged});
+    EXPECT_EQ(Read(local), data);
+    EXPECT_EQ(notices_[0].total, 30000);
+    EXPECT_EQ(notices_[0].done, 1000);
+    EXPECT_EQ(notices_.back().done, 30000);
+}
+
+TEST_F(DownloadTest, APartFileIsRewrittenWhenTheServerAnswers200) {
+    std::string data = Pattern(30000);
+    FileServing serving{data};
+    serving.rangesAnsweredWhole = true;
+    ServeFile(serving);
+    std::string local = Path("w.bin");
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local + ".down", std::string(50000, 'g')));
+    ASSERT_EQ(engine_.Download(Url("/w.bin"), local, false), kDownloadComplete);
+    EXPECT_NE(RangeStart(Requests()[0]), std::nullopt);
+    EXPECT_EQ(Read(local), data);  // old, longer contents dropped
+    EXPECT_EQ(notices_[0].total, 30000);
+    EXPECT_EQ(notices_[0].done, 0);
+}
+
+TEST_F(DownloadTest, ForceIgnoresThePartFile) {
+    std::string data = Pattern(5000);
+    ServeFile({data});
+    std::string local = Path("f.bin");
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local + ".down", "stale"));
+    ASSERT_EQ(engine_.Download(Url("/f.bin"), local, true), kDownloadComplete);
+    EXPECT_EQ(Requests(), std::vector<std::string>{PlainRequest("/f.bin")});
+    EXPECT_EQ(Read(local), data);
+}
+
+TEST_F(DownloadTest, BreaksDuringTheBodyReconnectForTheMissingRange) {
+    std::string data = Pattern(100000);
+    FileServing serving{data};
+    serving.cutAfter = [](int i) -> std::optional<std::size_t> {
+        if (i < 5) return 7000;  // five cuts, each after some progress
+        return std::nullopt;
+    };
+    ServeFile(serving);
+    std::string local = Path("cut.bin");
+    ASSERT_EQ(engine_.Download(Url("/cut.bin"), local, false), kDownloadComplete);
+    EXPECT_EQ(Read(local), data);
+    EXPECT_EQ(engine_.BrokenTransfers(), 5);
+    std::vector<std::string> requests = Requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_FALSE(RangeStart(requests[0]));
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(RangeStart(requests[i]), 7000 * i);
+    std::vector<int> kinds = Kinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kNoticeStart), 1);
+}
+
+TEST_F(DownloadTest, AResponseThatBreaksBeforeAnyBodyByteFollowsTheRetryPolicy) {
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("200 OK", {"Content-Length: 100"}));
+    });
+    EXPECT_EQ(engine_.Download(Url("/x"), Path("x"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 1);
+    EXPECT_TRUE(platform::FileExists(Path("x.down")));
+}
+
+TEST_F(DownloadTest, LengthRules) {
+    struct Case {
+        std::vector<std::string> headers;
+        std::string body;
+    } failing[] = {
+        {{"Server: none"}, "body without a length"},
+        {{"Content-Length: 0"}, ""},
+        {{"Content-Length: -5"}, "xxxxx"},
+        {{"Content-Length: 5x"}, "xxxxx"},
+    };
+    for (const Case& c : failing) {
+        Serve([c](ScriptConnection& conn, int) {
+            conn.ReadRequest();
+            conn.Send(Response("200 OK", c.headers, c.body));
+        });
+        EXPECT_EQ(engine_.Download(Url("/l"), Path("l"), false), kDownloadFailed) << c.headers[0];
+        EXPECT_FALSE(platform::FileExists(Path("l")));
+    }
+    // Bytes past the announced length are not written.
+    Serve([](ScriptConnection& conn, int) {
+        conn.ReadRequest();
+        conn.Send(Response("200 OK", {"Content-Length: 10"}, "0123456789extra bytes"));
+    });
+    EXPECT_EQ(engine_.Download(Url("/l"), Path("l"), false), kDownloadComplete);
+    EXPECT_EQ(Read(Path("l")), "0123456789");
+}
+
+TEST_F(DownloadTest, ServerErrorsFollowTheRetryPolicy) {
+    std::string data = Pattern(2000);
+    auto failFirst = [&](int failures) {
+        Serve([data, failures](ScriptConnection& c, int i) {
+            if (i < failures) {
+                c.ReadRequest();
+                c.Send(Response("503 Service Unavailable", {"Content-Length: 0"}));
+                return;
+            }
+            nettest::ServeFile({data}, c, i);
+        });
+    };
+    failFirst(1);
+    EXPECT_EQ(engine_.Download(Url("/s"), Path("s"), false), kDownloadFailed);  // no retries
+    EXPECT_EQ(server_->connections(), 1);
+
+    engine_.SetRetry(kRetryLimited, 1, 2);  // a maximum of 2 allows 3 retries
+    failFirst(3);
+    EXPECT_EQ(engine_.Download(Url("/s"), Path("s"), false), kDownloadComplete);
+    EXPECT_EQ(Read(Path("s")), data);
+    failFirst(4);
+    EXPECT_EQ(engine_.Download(Url("/s"), Path("s2"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 4);
+
+    engine_.SetRetry(kRetryForever, 0, 0);
+    failFirst(6);
+    EXPECT_EQ(engine_.Download(Url("/s"), Path("s3"), false), kDownloadComplete);
+    EXPECT_EQ(server_->connections(), 7);
+
+    // A client error is final whatever the policy.
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("404 Not Found", {"Content-Length: 0"}));
+    });
+    EXPECT_EQ(engine_.Download(Url("/s"), Path("s4"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 1);
+}
+
+TEST_F(DownloadTest, AHeadCutShortIsRetryable) {
+    engine_.SetRetry(kRetryLimited, 0, 1);
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send("HTTP/1.1 200 OK\r\nContent-Le");
+    });
+    EXPECT_EQ(engine_.Download(Url("/h"), Path("h"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 3);
+}
+
+TEST_F(DownloadTest, RedirectsAbsoluteRootedAndRelativeWithTheReferer) {
+    std::string data = Pattern(1500);
+    ScriptServer target([data](ScriptConnection& c, int i) { nettest::ServeFile({data}, c, i); });
+    std::string targetUrl = target.url("/Real/File.bin");
+    Serve([targetUrl](ScriptConnection& c, int i) {
+        c.ReadRequest();
+        if (i == 0) c.Send(Response("302 Found", {"Location: ../b/c.xml"}));
+        if (i == 1) c.Send(Response("301 Moved", {"Location: \\Rooted\\Next.xml"}));
+        if (i == 2) c.Send(Response("307 Temporary", {"LOCATION: " + targetUrl}));
+    });
+    std::string first = Url("/a/x/y.xml");
+    ASSERT_EQ(engine_.Download(first, Path("r.xml"), false), kDownloadComplete);
+    EXPECT_EQ(Read(Path("r.xml")), data);
+    std::vector<std::string> seen = Requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], PlainRequest("/a/x/y.xml"));
+    EXPECT_EQ(seen[1], PlainRequest("/a/b/c.xml", "Referer: " + first + "\r\n"));
+    EXPECT_EQ(seen[2], PlainRequest("/Rooted/Next.xml", "Referer: " + Url("/a/b/c.xml") + "\r\n"));
+    EXPECT_EQ(target.requests(),
+              std::vector<std::string>{PlainRequest(
+                  "/Real/File.bin", "Referer: " + Url("/Rooted/Next.xml") + "\r\n")});
+    EXPECT_EQ(engine_.Referer(), Url("/Rooted/Next.xml"));
+    EXPECT_EQ(notices_[0].name, "File.bin");
+}
+
+TEST_F(DownloadTest, ARedirectLoopEndsAfterTwentyAndBadLocationsFail) {
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("302 Found", {"Location: /loop"}));
+    });
+    EXPECT_EQ(engine_.Download(Url("/loop"), Path("loop"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 21);
+
+    for (std::string location : {"https://127.0.0.1/secure", "http://no-path", ""}) {
+        Serve([location](ScriptConnection& c, int) {
+            c.ReadRequest();
+            c.Send(Response("302 Found", {"Location: " + location}));
+        });
+        EXPECT_EQ(engine_.Download(Url("/x"), Path("x"), false), kDownloadFailed) << location;
+        EXPECT_EQ(server_->connections(), 1);
+    }
+}
+
+TEST_F(DownloadTest, HeaderLinesLongerThanAPieceAreReadWhole) {
+    std::string data = Pattern(700);
+    std::string exact = "X-Exact: " + std::string(1023 - 9, 'e');  // fills one piece exactly
+    Serve([&](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("200 OK",
+                        {"X-Long: " + std::string(3000, 'a'), exact, "Content-Length: 700",
+                         "Last-Modified: Wed, 05 Jun 2024 10:20:30 GMT"},
+                        data));
+    });
+    ASSERT_EQ(engine_.Download(Url("/long"), Path("long"), false), kDownloadComplete);
+    EXPECT_EQ(Read(Path("long")), data);
+    EXPECT_EQ(platform::FileModificationTime(Path("long")), kServedTime);
+}
+
+TEST_F(DownloadTest, ALastModifiedWithoutACommaKeepsTheCurrentTime) {
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("200 OK", {"Content-Length: 3", "Last-Modified: 05 Jun 2024 10:20:30"},
+                        "abc"));
+    });
+    std::time_t before = std::time(nullptr);
+    ASSERT_EQ(engine_.Download(Url("/n"), Path("n"), false), kDownloadComplete);
+    std::time_t stamped = platform::FileModificationTime(Path("n")).value_or(0);
+    EXPECT_GE(stamped, before);
+    EXPECT_LE(stamped, std::time(nullptr));
+}
+
+TEST_F(DownloadTest, StopFromAnotherThreadKeepsThePartForTheNextDownload) {
+    std::string data = Pattern(200000);
+    Serve([data](ScriptConnection& c, int i) {
+        if (i > 0) return nettest::ServeFile({data}, c, i);
+        c.ReadRequest();
+        c.Send(Response("200 OK", {"Content-Length: 200000"}));
+        c.SendSlowly(data, 100, 5);
+    });
+    std::thread stopper([this] {
+        while (lastDone_ < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine_.Stop();
+    });
+    std::string local = Path("slow.bin");
+    EXPECT_EQ(engine_.Download(Url("/slow.bin"), local, false), kDownloadStopped);
+    stopper.join();
+    EXPECT_TRUE(engine_.StopRequested());
+    EXPECT_FALSE(platform::FileExists(local));
+    std::string part = Read(local + ".down");
+    ASSERT_GE(part.size(), 1000u);
+    EXPECT_EQ(part, data.substr(0, part.size()));
+    EXPECT_EQ(static_cast<std::int64_t>(part.size()), notices_.back().done);
+
+    notices_.clear();
+    ASSERT_EQ(engine_.Download(Url("/slow.bin"), local, false), kDownloadComplete);
+    EXPECT_FALSE(engine_.StopRequested());
+    EXPECT_EQ(RangeStart(Requests().back()), static_cast<std::int64_t>(part.size()));
+    EXPECT_EQ(Read(local), data);
+    EXPECT_EQ(notices_[0].done, static_cast<std::int64_t>(part.size()));
+}
+
+TEST_F(DownloadTest, StopEndsAnEndlessRetryPause) {
+    engine_.SetRetry(kRetryForever, 60000, 0);
+    std::uint16_t closed = nettest::FreeLoopbackPort();
+    std::thread stopper([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        engine_.Stop();
+    });
+    EXPECT_EQ(engine_.Download("http://127.0.0.1:" + std::to_string(closed) + "/x", Path("x"),
+                               false),
+              kDownloadStopped);
+    stopper.join();
+}
+
+TEST_F(DownloadTest, AFailedRenameKeepsTheFinishedPartAndTheNextTryCompletesIt) {
+    std::string data = Pattern(4000);
+    ServeFile({data});
+    std::string local = Path("busy");
+    ASSERT_TRUE(platform::CreateDirectories(local));
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local + "/inside", "keep me"));
+    EXPECT_EQ(engine_.Download(Url("/busy"), local, false), kDownloadFailed);
+    EXPECT_EQ(Read(local + ".down"), data);
+    EXPECT_EQ(Read(local + "/inside"), "keep me");
+
+    ASSERT_TRUE(platform::RemoveDirectoryTree(local));
+    ASSERT_EQ(engine_.Download(Url("/busy"), local, false), kDownloadComplete);
+    EXPECT_EQ(Read(local), data);
+    // The whole part was refused as a range (416), so the file came again from the start.
+    std::vector<std::string> seen = Requests();
+    EXPECT_EQ(RangeStart(seen[seen.size() - 2]), 4000);
+    EXPECT_FALSE(RangeStart(seen.back()));
+}
+
+TEST_F(DownloadTest, SizesBeyondTwoGibibytes) {
+    const std::int64_t part = 3LL << 30;
+    std::string local = Path("huge.bin");
+    ASSERT_TRUE(platform::ReplaceFileAtomically(local + ".down", ""));
+    std::filesystem::resize_file(local + ".down", part);  // sparse: takes no room
+    Serve([](ScriptConnection& c, int) {
+        std::string request = c.ReadRequest();
+        if (nettest::RangeStart(request) != (3LL << 30)) return;
+        c.Send(Response("206 Partial Content", {"Content-Length: 10"}, "0123456789"));
+    });
+    ASSERT_EQ(engine_.Download(Url("/huge.bin"), local, false), kDownloadComplete);
+    EXPECT_EQ(platform::FileSize(local), static_cast<std::uint64_t>(part + 10));
+    EXPECT_EQ(notices_.front().total, part + 10);
+    EXPECT_EQ(notices_.front().done, part);
+    EXPECT_EQ(notices_.back().done, part + 10);
+}
+
+TEST_F(DownloadTest, ProxyFormsAndCredentials) {
+    Serve([](ScriptConnection& c, int) {
+        c.ReadRequest();
+        c.Send(Response("200 OK", {"Content-Length: 2"}, "ok"));
+    });
+    engine_.SetProxy(kProxyHttp, "127.0.0.1", server_->port());
+    engine_.SetProxyCredentials(true, "pu", "pp");
+    engine_.SetServerCredentials(true, "Aladdin", "open sesame");
+    engine_.SetUserAgent("Quorvel");
+    ASSERT_EQ(engine_.Download("files.invalid:8080/d/x.bin", Path("x.bin"), false),
+              kDownloadComplete);
+    EXPECT_EQ(Requests()[0],
+              "GET http://files.invalid:8080/d/x.bin HTTP/1.1\r\n"
+              "Proxy-Authorization: Basic cHU6cHA=\r\n"
+              "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"
+              "Host: files.invalid\r\n"
+              "Accept: */*\r\n"
+              "Pragma: no-cache\r\n"
+              "Cache-Control: no-cache\r\n"
+              "User-Agent: Quorvel\r\n"
+              "Connection: close\r\n\r\n");
+    engine_.SetProxy(2, "127.0.0.1", server_->port());  // no such proxy type
+    EXPECT_EQ(engine_.Download(Url("/x"), Path("y"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 1);
+}
+
+TEST_F(DownloadTest, UnusableUrlsAndPathsFailWithoutConnecting) {
+    Serve([](ScriptConnection& c, int) { c.ReadRequest(); });
+    EXPECT_EQ(engine_.Download("", Path("a"), false), kDownloadFailed);
+    EXPECT_EQ(engine_.Download("   ", Path("a"), false), kDownloadFailed);
+    EXPECT_EQ(engine_.Download(Url(""), Path("a"), false), kDownloadFailed);  // no path
+    EXPECT_EQ(engine_.Download(Url("/a"), "  ", false), kDownloadFailed);
+    EXPECT_EQ(engine_.Download("ftp://127.0.0.1/a", Path("a"), false), kDownloadFailed);
+    EXPECT_EQ(server_->connections(), 0);
+    EXPECT_TRUE(notices_.empty());
+}
